@@ -10,8 +10,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,8 +40,9 @@ struct BrokerOptions {
     std::chrono::milliseconds connectTimeout{10000};
 };
 
-// "mqtt://HOST:PORT" or "mqtts://HOST:PORT" (port 1883 / 8883 when left out) into `options`;
-// answers the error text, empty when the address was understood.
+// "mqtt://HOST:PORT" or "mqtts://HOST:PORT" (port 1883 / 8883 when left out) into `options`, with
+// the broker user in front ("mqtt://USER:PASSWORD@HOST:PORT") and the certificate authority after
+// ("mqtts://HOST:PORT/?cafile=FILE"); answers the error text, empty when the address was understood.
 std::string ParseBrokerUrl(std::string_view url, BrokerOptions& options);
 
 struct MqttMessage {
@@ -57,6 +60,8 @@ class MqttClient {
         std::function<void()> onConnect;
         std::function<void()> onDisconnect;
         std::function<void(const MqttMessage&)> onMessage;
+        // The broker refused a publication or a subscription (its access list): what was refused.
+        std::function<void(const std::string&)> onRefused;
     };
 
     MqttClient(BrokerOptions options, Handlers handlers);
@@ -87,6 +92,13 @@ class MqttClient {
     static void OnMessage(mosquitto*, void* self, const mosquitto_message* message,
                           const mosquitto_property*);
     static void OnLog(mosquitto*, void* self, int level, const char* text);
+    static void OnPublished(mosquitto*, void* self, int mid, int reason, const mosquitto_property*);
+    static void OnSubscribed(mosquitto*, void* self, int mid, int count, const int* granted,
+                             const mosquitto_property*);
+    // Remembers what a message id was for, to name it when the broker refuses it.
+    void Track(int mid, std::string what);
+    void Refused(int mid);
+    void Refuse(const std::string& what);
 
     BrokerOptions options_;
     Handlers handlers_;
@@ -97,6 +109,8 @@ class MqttClient {
     std::optional<int> refusal_;  // the broker's reason code of the first refused connection
     std::string lastError_;       // the library's last error line (TLS failures name themselves there)
     bool started_ = false;
+    std::map<int, std::string> pending_;  // unacknowledged publications and subscriptions by id
+    std::set<int> refusedFirst_;          // refusals that came before their id was tracked
 };
 
 }  // namespace trovane::net
